@@ -1,10 +1,10 @@
 #include "platform/QtServices.h"
 
 #include "platform/Endpoints.h"
+#include "platform/InstanceLock.h"
 #include "platform/TopMost.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
-#include <QLockFile>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -189,22 +188,9 @@ QString QtServices::openFolderDialog(const QString& title, const QString& direct
 
 bool QtServices::isPrevInstance()
 {
-    if (instanceLock_)
-        return false;
-    // One lock per executable path, so two installations can run side by side.
-    const QByteArray key = QCryptographicHash::hash(QFileInfo(QCoreApplication::applicationFilePath())
-                                                        .absoluteFilePath()
-                                                        .toUtf8(),
-                                                    QCryptographicHash::Sha1)
-                               .toHex()
-                               .left(16);
-    auto lock = std::make_unique<QLockFile>(QDir::tempPath() + QStringLiteral("/quelvar-") +
-                                            QString::fromLatin1(key) + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return true;
-    instanceLock_ = std::move(lock);
-    return false;
+    if (!instanceLock_)
+        instanceLock_ = std::make_unique<InstanceLock>(InstanceLockFile(QCoreApplication::applicationFilePath()));
+    return instanceLock_->anotherCopyRuns();
 }
 
 int QtServices::waveOutDeviceCount()

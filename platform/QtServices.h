@@ -7,10 +7,11 @@
 #include <QHash>
 #include <memory>
 
-class QLockFile;
 class QSoundEffect;
 
 namespace platform {
+
+class InstanceLock;
 
 // The desktop's modal message box: over the window that raised it and over
 // any window that stays on top, which gets the keyboard back when it closes,
@@ -41,7 +42,7 @@ public:
 private:
     void playWave(const QString& path);
 
-    std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<InstanceLock> instanceLock_;
     QHash<QString, QSoundEffect*> effects_;
     QtMusicPlayer music_;
 };

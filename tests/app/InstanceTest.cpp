@@ -13,6 +13,9 @@ QProcessEnvironment environmentFor(const QString& config, const QString& dialogs
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    // The lock lies in the user's runtime folder: the test's own, so that a
+    // client the developer has running stops nothing here.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config);
     env.insert(QStringLiteral("QUELVAR_TEST_DIALOGS"), dialogs);
     return env;
 }
