@@ -42,6 +42,15 @@ bool PressedByReturn(QWidget* widget, const QKeyEvent& key)
     return true;
 }
 
+// A key that presses a button (space, Return) does nothing while the button
+// lies out of view: the player cannot see that it has the keyboard.
+bool PressesButtonOutOfView(QWidget* widget, const QKeyEvent& key)
+{
+    const int k = key.key();
+    return (k == Qt::Key_Space || k == Qt::Key_Select || k == Qt::Key_Return || k == Qt::Key_Enter) &&
+           qobject_cast<QAbstractButton*>(widget) && !IsInView(widget);
+}
+
 } // namespace
 
 QuelvarApplication::QuelvarApplication(int& argc, char** argv)
@@ -94,7 +103,8 @@ bool QuelvarApplication::notify(QObject* receiver, QEvent* event)
                 else
                     FollowKeyboard(widget, *event);
                 const QEvent::Type type = event->type();
-                if (type == QEvent::KeyPress && PressedByReturn(widget, *static_cast<QKeyEvent*>(event)))
+                if (type == QEvent::KeyPress && (PressesButtonOutOfView(widget, *static_cast<QKeyEvent*>(event)) ||
+                                                 PressedByReturn(widget, *static_cast<QKeyEvent*>(event))))
                     return true;
                 if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && event->spontaneous() &&
                     !PressMovesKeyboard(widget, *static_cast<QMouseEvent*>(event))) {

@@ -5,6 +5,7 @@
 #include "foundation/WindowUtil.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <vector>
 
 namespace {
@@ -18,6 +19,29 @@ std::vector<Entry>& registry()
     return r;
 }
 } // namespace
+
+bool TabWalkInView(QWidget* form, const std::function<bool()>& walk)
+{
+    // For the walk only, controls out of view take the keyboard from no Tab;
+    // a control with a focus proxy follows its proxy.
+    struct Left {
+        QPointer<QWidget> control;
+        Qt::FocusPolicy policy;
+    };
+    std::vector<Left> left;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && !IsInView(w)) {
+            left.push_back({w, w->focusPolicy()});
+            w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+        }
+    }
+    const auto restore = qScopeGuard([&left] {
+        for (const Left& l : left)
+            if (l.control)
+                l.control->setFocusPolicy(l.policy);
+    });
+    return walk();
+}
 
 namespace Forms {
 namespace detail {

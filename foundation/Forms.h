@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <typeindex>
 #include <typeinfo>
 
@@ -114,6 +115,11 @@ private:
 // wider) would cut texts. Controls that name a font of their own keep it.
 QFont FormFont();
 
+// Runs the form's Tab walk (the toolkit's) with the controls that lie out of
+// view left out of it: a control the player cannot see takes no keyboard from
+// Tab or Shift+Tab, where Return or space would press it unseen.
+bool TabWalkInView(QWidget* form, const std::function<bool()>& walk);
+
 // A form on a given widget class: class frmWho : public Form<QWidget> { ... };
 template <class Base>
 class Form : public Base, public FormBase {
@@ -125,4 +131,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override { handleCloseEvent(event); }
+    bool focusNextPrevChild(bool next) override
+    {
+        return TabWalkInView(this, [this, next] { return Base::focusNextPrevChild(next); });
+    }
 };

@@ -85,3 +85,16 @@ void UndoStateWithoutBox(QWidget* window)
             w->setWindowState(w->windowState() & ~undone);
     });
 }
+
+bool IsInView(const QWidget* control)
+{
+    if (!control || !control->isVisible())
+        return false;
+    QRect area = control->rect();
+    for (const QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        area = area.translated(w->pos()) & w->parentWidget()->rect();
+        if (area.isEmpty())
+            return false;
+    }
+    return true;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Window placement helpers.
+// Window placement helpers, and whether a control lies in view.
 
 #include <QtGlobal>
 
@@ -31,3 +31,11 @@ void CentreOnOwner(QWidget* window, const QWidget* owner);
 // with it) stays down and comes back with it: undoing that would bring the
 // owner back up too.
 void UndoStateWithoutBox(QWidget* window);
+
+// True when the control is shown and some part of it lies inside its window's
+// visible area: not wholly beyond the edge of a container that cuts it (the
+// game window's buttons beyond its right edge at its size, a child window
+// moved out of the main window's work area). The toolkit counts a control
+// out of view as shown: it takes the keyboard from Tab and answers keys
+// though the player cannot see it.
+bool IsInView(const QWidget* control);

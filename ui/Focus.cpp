@@ -1,5 +1,7 @@
 #include "ui/Focus.h"
 
+#include "foundation/WindowUtil.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
@@ -7,6 +9,12 @@
 bool CanTakeFocus(const QWidget* target)
 {
     return target && target->isEnabled() && target->isVisible();
+}
+
+bool IsTabStopInView(const QWidget* control)
+{
+    return control && (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy() && CanTakeFocus(control) &&
+           IsInView(control);
 }
 
 void SetFocusIfAble(QWidget* target)

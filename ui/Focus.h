@@ -7,6 +7,10 @@ class QWidget;
 
 // True when the widget is enabled and shown.
 bool CanTakeFocus(const QWidget* target);
+// True when Tab may give the control the keyboard: it takes the focus from
+// Tab itself (not through another control), can take the focus and lies in
+// view, so the player sees where the keyboard went.
+bool IsTabStopInView(const QWidget* control);
 // Gives the widget the keyboard focus when it can take it, making its window
 // the active one; otherwise the focus stays where it is.
 void SetFocusIfAble(QWidget* target);

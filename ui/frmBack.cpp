@@ -216,8 +216,7 @@ bool frmBack::focusNextPrevChild(bool next)
     if (!from || mdiArea->isAncestorOf(from))
         return Form<QMainWindow>::focusNextPrevChild(next);
     const auto ownTabStop = [this](const QWidget* w) {
-        return w->window() == this && w != mdiArea && !mdiArea->isAncestorOf(w) &&
-               (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && CanTakeFocus(w);
+        return w->window() == this && w != mdiArea && !mdiArea->isAncestorOf(w) && IsTabStopInView(w);
     };
     for (QWidget* w = from;;) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();

@@ -78,9 +78,9 @@ protected:
     bool unloadOnClose() const override { return false; }
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Tab and Shift+Tab walk the window's own controls (the input line,
-    // Connect, the user buttons) and come round again; the game and the
-    // chat window keep theirs.
+    // Tab and Shift+Tab walk the window's own controls in view (the input
+    // line, Connect, the user buttons) and come round again; the game and
+    // the chat window keep theirs.
     bool focusNextPrevChild(bool next) override;
 
 private:

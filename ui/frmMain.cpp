@@ -237,6 +237,34 @@ void frmMain::resizeEvent(QResizeEvent* event)
     Form_Resize();
 }
 
+bool frmMain::focusNextPrevChild(bool next)
+{
+    // The window's controls in their Tab order: the focus chain from the
+    // window itself, which comes before them.
+    QWidgetList controls;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w))
+            controls.append(w);
+    // From the map or the window itself (a click on its title), or from a
+    // control out of view that the program gave the keyboard to.
+    const qsizetype from = controls.indexOf(focusWidget());
+    if (next) {
+        for (qsizetype i = from + 1; i < controls.size(); ++i)
+            if (IsTabStopInView(controls[i])) {
+                controls[i]->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+    } else {
+        for (qsizetype i = from - 1; i >= 0; --i)
+            if (IsTabStopInView(controls[i])) {
+                controls[i]->setFocus(Qt::BacktabFocusReason);
+                return true;
+            }
+    }
+    SetFocusIfAble(Forms::get<frmBack>().txtSend);
+    return true;
+}
+
 void frmMain::Form_Resize()
 {
     if (!Forms::isLoaded<frmBack>())

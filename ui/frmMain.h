@@ -206,6 +206,11 @@ public:
 protected:
     bool unloadOnClose() const override { return false; }
     void resizeEvent(QResizeEvent* event) override;
+    // Tab and Shift+Tab walk the window's controls in view, in their order;
+    // past the last of them (or before the first) the keyboard goes home to
+    // the main window's input line. At the window's size its buttons lie
+    // beyond its right edge, so Tab from the map goes straight there.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildMenus();

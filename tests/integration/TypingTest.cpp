@@ -306,3 +306,78 @@ TEST_F(EndToEndTypingTest, ZoomNumpadFiveAndScreenCenterSendTheView)
     EXPECT_EQ(w.TileSize, 16);
     EXPECT_TRUE(sentFrames().isEmpty());
 }
+
+TEST_F(EndToEndTypingTest, TabFromTheMapGoesToTheInputLineAndOnlyButtonsInViewTakeTheKeyboard)
+{
+    optionMenus().mnuOptionsChat.setChecked(true);
+    const auto keyboard = [] { return QApplication::focusWidget(); };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(keyboard(), k, mods); };
+    const auto clickTab = [&](int tab) {
+        QTest::mouseClick(chat().SSTab1, Qt::LeftButton, {}, chat().SSTab1->tabRect(tab).center());
+    };
+    const auto clickGameTitle = [&] {
+        back().mdiArea->setActiveSubWindow(&chat());
+        QTest::mouseClick(&game(), Qt::LeftButton, {}, QPoint(game().width() / 2, 6));
+    };
+
+    // At its size the game window shows none of its buttons: from the map,
+    // however it got the keyboard, Tab and Shift+Tab give the keyboard to the
+    // input line, and what is typed there goes out as chat.
+    const std::pair<std::function<void()>, Qt::KeyboardModifiers> rounds[] = {
+        {[&] { clickTab(1); }, Qt::NoModifier},
+        {[&] { clickTab(4); }, Qt::ShiftModifier},
+        {clickGameTitle, Qt::NoModifier},
+    };
+    for (const auto& [giveTheMapTheKeyboard, mods] : rounds) {
+        giveTheMapTheKeyboard();
+        ASSERT_EQ(keyboard(), game().picMap);
+        key(Qt::Key_Tab, mods);
+        ASSERT_EQ(keyboard(), line());
+        QTest::keyClicks(keyboard(), QStringLiteral("hi"));
+        key(Qt::Key_Return);
+    }
+    EXPECT_EQ(sentFrames(), (QList<QByteArray>{ClientFrame('C', "c hi"), ClientFrame('C', "team hi"),
+                                               ClientFrame('C', "team hi")}));
+
+    // A button out of view that has the keyboard all the same (the window
+    // was narrowed after Tab reached it) is pressed by neither Return nor
+    // space, and Tab takes the keyboard home from there too.
+    game().cmdReload->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    EXPECT_EQ(sentFrames(), QList<QByteArray>{});
+    key(Qt::Key_Tab);
+    EXPECT_EQ(keyboard(), line());
+
+    // Widened, the game window shows its buttons, not yet its own line:
+    // Tab from the map reaches the buttons in view in their order, then the
+    // input line. Return and space press the buttons in view.
+    back().showNormal();
+    back().resize(1400, 900);
+    game().setGeometry(0, 0, game().width() + 40, 560);
+    clickTab(0);
+    QWidgetList walk;
+    for (int i = 0; i < 30 && keyboard() != line(); ++i) {
+        key(Qt::Key_Tab);
+        walk.append(keyboard());
+    }
+    QWidgetList inView{game().cmdConnect, game().cmdReload, game().Command1, game().Command2};
+    for (int i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15})
+        inView.append(game().cmdAlias[i]);
+    inView.append(line());
+    EXPECT_EQ(walk, inView);
+
+    clickTab(0);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    // The button gave the keyboard to the game window's own line, which
+    // lies out of view: Tab from there goes home as well.
+    EXPECT_EQ(keyboard(), game().txtSend);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(keyboard(), line());
+    game().Command1->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    EXPECT_EQ(sentFrames(), (QList<QByteArray>{ClientFrame('C', "BUY VILE & DUMP VILE GUN & SELL VILE"),
+                                               ClientFrame('C', "GET FLAG")}));
+}

@@ -185,4 +185,12 @@ TEST_F(ChatWindowTest, PrivateWindowSendsATellAndKeepsItsLayoutAboveOneHundredTw
     pm.resize(toPixels(6000), toPixels(90));
     EXPECT_EQ(pm.MessageTxt->geometry(), message);
     EXPECT_EQ(pm.SendTxt->geometry(), input);
+
+    // The reply line now lies below the window's visible area: Tab does not
+    // give it the keyboard, so nothing is typed into a line out of view.
+    QApplication::setActiveWindow(&pm);
+    pm.MessageTxt->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), pm.MessageTxt);
+    QTest::keyClick(pm.MessageTxt, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), pm.SendTxt);
 }
