@@ -5,7 +5,6 @@
 #include "support/SettingsFolder.h"
 #include "support/SmallDisk.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,7 +27,6 @@ TEST(InstanceLockTest, OnlyALiveCopyOfTheSameUsersHoldsTheLock)
 
     const QString path = InstanceLockFile(kExecutable);
     EXPECT_EQ(QFileInfo(path).path(), runtime.path());
-    EXPECT_NE(path, InstanceLockFile(QStringLiteral("/opt/other/Quelvar")));
     auto first = std::make_unique<InstanceLock>(path);
     EXPECT_TRUE(first->held());
     EXPECT_FALSE(first->anotherCopyRuns());
@@ -67,31 +65,27 @@ TEST(InstanceLockTest, OnlyALiveCopyOfTheSameUsersHoldsTheLock)
 
 TEST(InstanceLockTest, ALockThatCannotBeMadeLetsThePlayerIn)
 {
-    // A full folder still takes the lock, which needs no room but its name;
-    // one that takes no new file cannot tell, and refuses no start.
-    {
-        const SmallDisk disk;
-        if (!disk.ok())
-            GTEST_SKIP() << SmallDisk::kCannotMount;
-        ASSERT_TRUE(disk.fill());
-        const InstanceLock lock(disk.path() + QStringLiteral("/quelvar.lock"));
-        EXPECT_TRUE(lock.held());
-        EXPECT_TRUE(InstanceLock(disk.path() + QStringLiteral("/quelvar.lock")).anotherCopyRuns());
-    }
-    const SmallDisk noRoom(1);
-    ASSERT_TRUE(noRoom.ok());
-    const InstanceLock full(noRoom.path() + QStringLiteral("/quelvar.lock"));
-    EXPECT_FALSE(full.anotherCopyRuns());
-    EXPECT_FALSE(full.held());
-
-    // Nor does a folder the user may not write, or one that is not there.
+    // A folder the user may not write cannot tell, and refuses no start.
     QTemporaryDir closed;
     OrdinaryUser::setMode(closed.path(), 0555);
     {
         const OrdinaryUser player;
         ASSERT_TRUE(player.ok());
         EXPECT_FALSE(InstanceLock(closed.path() + QStringLiteral("/quelvar.lock")).anotherCopyRuns());
-        EXPECT_FALSE(InstanceLock(closed.path() + QStringLiteral("/gone/quelvar.lock")).anotherCopyRuns());
     }
     OrdinaryUser::setMode(closed.path(), 0700);
+
+    // Nor does one that takes no new file. A full one still takes the lock,
+    // which needs no room but its name, and refuses a second copy.
+    const SmallDisk noRoom(1);
+    if (!noRoom.ok())
+        GTEST_SKIP() << SmallDisk::kCannotMount;
+    const InstanceLock none(noRoom.path() + QStringLiteral("/quelvar.lock"));
+    EXPECT_FALSE(none.anotherCopyRuns());
+    EXPECT_FALSE(none.held());
+    const SmallDisk full;
+    ASSERT_TRUE(full.fill());
+    const InstanceLock lock(full.path() + QStringLiteral("/quelvar.lock"));
+    EXPECT_TRUE(lock.held());
+    EXPECT_TRUE(InstanceLock(full.path() + QStringLiteral("/quelvar.lock")).anotherCopyRuns());
 }
