@@ -103,9 +103,11 @@ bool QuelvarApplication::notify(QObject* receiver, QEvent* event)
                 else
                     FollowKeyboard(widget, *event);
                 const QEvent::Type type = event->type();
-                if (type == QEvent::KeyPress && (PressesButtonOutOfView(widget, *static_cast<QKeyEvent*>(event)) ||
-                                                 PressedByReturn(widget, *static_cast<QKeyEvent*>(event))))
-                    return true;
+                if (type == QEvent::KeyPress) {
+                    const auto& key = *static_cast<QKeyEvent*>(event);
+                    if (PressesButtonOutOfView(widget, key) || PressedByReturn(widget, key))
+                        return true;
+                }
                 if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && event->spontaneous() &&
                     !PressMovesKeyboard(widget, *static_cast<QMouseEvent*>(event))) {
                     const auto& press = *static_cast<QMouseEvent*>(event);

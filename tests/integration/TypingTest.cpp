@@ -339,16 +339,6 @@ TEST_F(EndToEndTypingTest, TabFromTheMapGoesToTheInputLineAndOnlyButtonsInViewTa
     EXPECT_EQ(sentFrames(), (QList<QByteArray>{ClientFrame('C', "c hi"), ClientFrame('C', "team hi"),
                                                ClientFrame('C', "team hi")}));
 
-    // A button out of view that has the keyboard all the same (the window
-    // was narrowed after Tab reached it) is pressed by neither Return nor
-    // space, and Tab takes the keyboard home from there too.
-    game().cmdReload->setFocus(Qt::TabFocusReason);
-    key(Qt::Key_Return);
-    key(Qt::Key_Space);
-    EXPECT_EQ(sentFrames(), QList<QByteArray>{});
-    key(Qt::Key_Tab);
-    EXPECT_EQ(keyboard(), line());
-
     // Widened, the game window shows its buttons, not yet its own line:
     // Tab from the map reaches the buttons in view in their order, then the
     // input line. Return and space press the buttons in view.
@@ -376,8 +366,25 @@ TEST_F(EndToEndTypingTest, TabFromTheMapGoesToTheInputLineAndOnlyButtonsInViewTa
     EXPECT_EQ(keyboard(), game().txtSend);
     key(Qt::Key_Tab);
     EXPECT_EQ(keyboard(), line());
-    game().Command1->setFocus(Qt::TabFocusReason);
+    clickTab(0);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
     key(Qt::Key_Space);
     EXPECT_EQ(sentFrames(), (QList<QByteArray>{ClientFrame('C', "BUY VILE & DUMP VILE GUN & SELL VILE"),
                                                ClientFrame('C', "GET FLAG")}));
+
+    // A button out of view that has the keyboard all the same (the window
+    // was narrowed after Tab reached it) is pressed by neither Return nor
+    // space, and Tab takes the keyboard home from there too.
+    clickTab(0);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    game().setGeometry(0, 0, game().width() - 40, 560);
+    ASSERT_EQ(keyboard(), game().cmdReload);
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    EXPECT_EQ(sentFrames(), QList<QByteArray>{});
+    key(Qt::Key_Tab);
+    EXPECT_EQ(keyboard(), line());
 }

@@ -189,7 +189,7 @@ TEST_F(ChatWindowTest, PrivateWindowSendsATellAndKeepsItsLayoutAboveOneHundredTw
     // The reply line now lies below the window's visible area: Tab does not
     // give it the keyboard, so nothing is typed into a line out of view.
     QApplication::setActiveWindow(&pm);
-    pm.MessageTxt->setFocus();
+    QTest::mouseClick(pm.MessageTxt->viewport(), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), pm.MessageTxt);
     QTest::keyClick(pm.MessageTxt, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), pm.SendTxt);
